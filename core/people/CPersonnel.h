@@ -5,6 +5,7 @@
 #include "core/people/CPerson.h"
 #include "core/people/CStaffSeasonLine.h"
 #include "core/people/CTrainingSchedule.h"
+#include "core/people/HumanManagerFlag.h"
 
 #include <QDate>
 #include <QImage>
@@ -154,7 +155,7 @@ public:
     int32_t m_iReservedA = -1;
     bool m_bInStaffPool = true;
     uint16_t m_iReservedB = 0;
-    bool m_bHumanManager = false;
+    HumanManagerFlag m_bHumanManager;
     bool m_bCommissionerMode = false;
     QImage m_pPicture;           // cached; never saved
     uint8_t m_iPictureState = 0; // 0 not tried, 1 found, 2 none

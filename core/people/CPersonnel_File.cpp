@@ -83,7 +83,8 @@ bool CPersonnel::Save(QDataStream& out) const
         << static_cast<int32_t>(m_iDislikedTeamId) << static_cast<int32_t>(m_iTeamId)
         << static_cast<int32_t>(m_iReserved);
     w << m_iContentment << static_cast<int32_t>(m_iId) << m_sReservedText << m_iReservedA << m_bInStaffPool
-        << m_iReservedB << static_cast<int32_t>(m_iRole) << m_bHumanManager << m_bCommissionerMode;
+      << m_iReservedB << static_cast<int32_t>(m_iRole) << static_cast<bool>(m_bHumanManager)
+      << m_bCommissionerMode;
     WritePlayerIds(w.Stream(), m_lShortlist);
     w << m_iNewsLevel;
     for (int i = 0; i < kNewsFlagCount; ++i)
@@ -148,8 +149,10 @@ bool CPersonnel::Load(QDataStream& in, int version)
     m_iDislikedTeamId = disliked;
     m_iTeamId = team; // the caller rebuilds the clubs' staff index after the whole file
     m_iReserved = reserved;
+    bool human = false;
     r >> m_iContentment >> id >> m_sReservedText >> m_iReservedA >> m_bInStaffPool >> m_iReservedB >> role >>
-        m_bHumanManager >> m_bCommissionerMode;
+        human >> m_bCommissionerMode;
+    m_bHumanManager = human;
     m_iId = id;
     m_iRole = role;
     if (!ReadPlayerIds(r.Stream(), m_lShortlist, QStringLiteral("CPersonnel::Load shortlist")))

@@ -21,9 +21,39 @@
 #include <QFileInfo>
 #include <QSet>
 #include <memory>
+#include <vector>
 
 namespace DATABASEMessagesFileLocal
 {
+// The human managers among the staff, in the staff list's order, as a walk
+// over it finds them. Every message filed asks for them, and the staff of a
+// long career run to well over a thousand records, each one read for its
+// flag: the list is kept while no man's flag changed and no staff record was
+// put in the place of another, and the records added since are looked at.
+const std::vector<const CPersonnel*>& HumanManagersInStaffOrder()
+{
+    static struct
+    {
+        unsigned long long changes = ~0ull;
+        unsigned long long replacements = ~0ull;
+        int looked = 0;
+        std::vector<const CPersonnel*> humans;
+    } kept;
+    const unsigned long long changes = HumanManagerFlag::Changes();
+    if (changes != kept.changes || g_Personnel.Replacements() != kept.replacements ||
+        g_Personnel.size() < kept.looked)
+    {
+        kept.changes = changes;
+        kept.replacements = g_Personnel.Replacements();
+        kept.looked = 0;
+        kept.humans.clear();
+    }
+    for (; kept.looked < g_Personnel.size(); ++kept.looked)
+        if (const CPersonnel* staff = g_Personnel.at(kept.looked); staff && staff->m_bHumanManager)
+            kept.humans.push_back(staff);
+    return kept.humans;
+}
+
 // The clean-up of a text on its way into the store: "(nl)" marks a line break,
 // a backslash and an n are a stray escape, and a line never starts with a blank.
 QString CleanMessageText(QString text, bool subject)
@@ -306,9 +336,9 @@ void DATABASE::AddMessage(CMessage* message, bool awaitsAnswer)
     if (!message)
         return;
     InsertMessage(message);
-    for (const CPersonnel* manager : g_Personnel)
+    for (const CPersonnel* manager : HumanManagersInStaffOrder())
     {
-        if (!manager || !manager->m_bHumanManager || !Reaches(*message, *manager))
+        if (!Reaches(*message, *manager))
             continue;
         if (message->m_iKind == CMessage::KindPersonal)
             RaiseStopFlags(*message, *manager);

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,42 @@ TEST_F(DATABASEMessages, PersonalMessagesReachTheirHumanAddressee)
     m_Store.ClearMessages();
     EXPECT_EQ(m_Store.Messages().size(), 0);
     EXPECT_EQ(m_Store.Links().size(), 0);
+}
+
+// Who is a human manager is asked for every message filed: a man who takes
+// over or hands his club to the computer, one who joins, and a staff record
+// put in the place of another are all seen at the next message.
+TEST_F(DATABASEMessages, PersonalMessagesFollowWhoManagesNow)
+{
+    CPersonnel* first = Manager(true);
+    CPersonnel* second = Manager(false);
+    const auto reaches = [this](const CPersonnel& p)
+    {
+        const int before = m_Store.Links().size();
+        File(CMessage::KindPersonal, p.m_iId);
+        return m_Store.Links().size() == before + 1 && m_Store.Links().at(before)->m_iRecipientId == p.m_iId;
+    };
+    EXPECT_TRUE(reaches(*first));
+    EXPECT_FALSE(reaches(*second));
+
+    second->m_bHumanManager = true;
+    EXPECT_TRUE(reaches(*second)) << "took over";
+    first->m_bHumanManager = false;
+    EXPECT_FALSE(reaches(*first)) << "handed his club to the computer";
+
+    const CPersonnel* joined = Manager(true);
+    EXPECT_TRUE(reaches(*joined)) << "joined the game";
+
+    // A human manager's record made aside and put in a computer man's place:
+    // his flag was set before the look, the place changed after it.
+    CPersonnel* computer = Manager(false);
+    const int place = computer->m_iId;
+    auto incoming = std::make_unique<CPersonnel>();
+    incoming->m_iId = place;
+    incoming->m_bHumanManager = true;
+    EXPECT_FALSE(reaches(*computer));
+    g_Personnel.replace(place, std::move(incoming));
+    EXPECT_TRUE(reaches(*g_Personnel.at(place))) << "a record in another's place";
 }
 
 TEST_F(DATABASEMessages, DeletedPlacesAreReusedOnceNoInboxPointsAtThem)
