@@ -161,6 +161,9 @@ public:
     // The headers of the pruned messages, whose places in Messages() are empty.
     PrunedMessages& PrunedMessageHeaders() { return m_PrunedMessages; }
     const PrunedMessages& PrunedMessageHeaders() const { return m_PrunedMessages; }
+    // The trade offers the messages in Messages() carry by their answer codes,
+    // each with how many carry it (the pruned headers' are not counted).
+    const QHash<int, int>& OffersNamedByMessages();
     RecordList<CLeagueEvent>& LeagueEvents() { return m_lLeagueEvents; }
 
     // --- Message store (DATABASE_Messages.cpp) ---
@@ -448,6 +451,17 @@ private:
     QHash<int, int> m_hLiveLinks;
     PrunedMessages m_PrunedMessages;
     void RebuildMessageSlots();
+    // The counts OffersNamedByMessages gives, for the first `looked` places of
+    // the messages: kept while the list only grew or the store's own filing
+    // put a message in another's place, which it counts as it goes. A new
+    // offer asks for them, and a career's news runs to thousands of messages.
+    struct OfferNames
+    {
+        unsigned long long replacements = ~0ull;
+        int looked = 0;
+        QHash<int, int> counts;
+    };
+    OfferNames m_OfferNames;
     QString m_sSaveError;
     LoadResult m_eLoadResult = LoadResult::Loaded;
     QString m_sLoadErrorFile;

@@ -198,15 +198,13 @@ CTradeOffer* DATABASE::NewTradeOffer()
     // message names keeps its place, so deleting or answering an old message can
     // never touch a newer offer.
     QSet<int> named;
-    if (g_pDatabase)
-        for (const CMessage* message : g_pDatabase->Messages())
-            if (message && message->m_iAnswerCode >= 0)
-                named.insert(message->m_iAnswerCode);
+    const QHash<int, int>* carried = g_pDatabase ? &g_pDatabase->OffersNamedByMessages() : nullptr;
     if (g_pDatabase)
         g_pDatabase->PrunedMessageHeaders().ForEachOffer([&named](int offer) { named.insert(offer); });
     for (CTradeOffer* offer : g_TradeOffers)
     {
-        if (offer && offer->GetState() == CTradeOffer::StateFree && !named.contains(offer->m_iId))
+        if (offer && offer->GetState() == CTradeOffer::StateFree && !named.contains(offer->m_iId) &&
+            !(carried && carried->contains(offer->m_iId)))
         {
             offer->Reset();
             return offer;

@@ -280,10 +280,38 @@ void DATABASE::InsertMessage(CMessage* message)
         if (old && (!old->m_bDeleted || m_hLiveLinks.value(slot + 1) > 0))
             continue;
         message->m_iNumber = slot + 1;
+        // The offers the messages carry stay counted across the change of place.
+        OfferNames& names = m_OfferNames;
+        const bool counted = names.replacements == m_lMessages.Replacements() && slot < names.looked;
+        const int before = old ? old->m_iAnswerCode : CMessage::AnswerNone;
         m_lMessages.replace(slot, std::unique_ptr<CMessage>(message));
+        if (counted)
+        {
+            if (before >= 0)
+                if (const auto it = names.counts.find(before); it != names.counts.end() && --*it <= 0)
+                    names.counts.erase(it);
+            if (message->m_iAnswerCode >= 0)
+                ++names.counts[message->m_iAnswerCode];
+            names.replacements = m_lMessages.Replacements();
+        }
         return;
     }
     message->m_iNumber = m_lMessages.append(message) + 1;
+}
+
+const QHash<int, int>& DATABASE::OffersNamedByMessages()
+{
+    OfferNames& names = m_OfferNames;
+    if (names.replacements != m_lMessages.Replacements() || names.looked > m_lMessages.size())
+    {
+        names.replacements = m_lMessages.Replacements();
+        names.looked = 0;
+        names.counts.clear();
+    }
+    for (; names.looked < m_lMessages.size(); ++names.looked)
+        if (const CMessage* message = m_lMessages.at(names.looked); message && message->m_iAnswerCode >= 0)
+            ++names.counts[message->m_iAnswerCode];
+    return names.counts;
 }
 
 void DATABASE::AddMessageLink(CMessageLink* link)

@@ -151,3 +151,48 @@ TEST(CTradeOfferLists, NewOffersReuseFreePlacesNoMessageNames)
         EXPECT_EQ(g_TradeOffers.at(i)->m_iId, i);
     g_pDatabase = nullptr;
 }
+
+// The offers the messages carry are counted as the store files them: a
+// message filed in a deleted one's place frees the offer the old one carried
+// and holds its own, and one filed at the end holds its offer too.
+TEST(CTradeOfferLists, FiledMessagesHoldTheirOffersAsTheyComeAndGo)
+{
+    TestWorld world;
+    DATABASE store(QStringLiteral("test"));
+    g_pDatabase = &store;
+    CTradeOffer* named = world.AddTradeOffer(CTradeOffer::StateFree);
+    const auto file = [&store](int offer)
+    {
+        auto* message = new CMessage();
+        message->m_iKind = CMessage::KindNews;
+        message->m_iAnswerCode = offer;
+        store.AddMessage(message, false);
+        return message->m_iNumber;
+    };
+    // Each new offer is given up at once, so that its place is free again.
+    const auto next = []
+    {
+        CTradeOffer* offer = DATABASE::NewTradeOffer();
+        const int id = offer->m_iId;
+        offer->SetState(CTradeOffer::StateFree);
+        return id;
+    };
+    const int first = file(named->m_iId);
+    EXPECT_NE(next(), named->m_iId) << "carried by a message";
+
+    store.DeleteMessage(first);
+    const int second = file(CMessage::AnswerNone);
+    ASSERT_EQ(second, first) << "the new message takes the deleted one's place";
+    EXPECT_EQ(next(), named->m_iId) << "the message that carried it is gone";
+
+    store.DeleteMessage(second);
+    ASSERT_EQ(file(named->m_iId), first);
+    EXPECT_NE(next(), named->m_iId) << "carried by the message in the same place";
+
+    CTradeOffer* later = world.AddTradeOffer(CTradeOffer::StateFree);
+    file(later->m_iId);
+    const int taken = next();
+    EXPECT_NE(taken, named->m_iId);
+    EXPECT_NE(taken, later->m_iId) << "carried by a message filed at the end";
+    g_pDatabase = nullptr;
+}
