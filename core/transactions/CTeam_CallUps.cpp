@@ -209,9 +209,10 @@ private:
     bool m_bSigning = false;
     bool m_bForeignSkater = false;
     QList<CPlayer*> m_lCandidates;
-    // A free agent the club may weigh: where he plays, when the look at the
-    // pool learnt it without his ratings (kUnknownPosition otherwise), and
-    // whether the club has already asked whether it may sign him.
+    // A free agent the club may weigh: where he plays, as the look at the
+    // pool learnt it (kUnknownPosition for a man it weighed whatever his
+    // position, as one yet to decide on another continent), and whether the
+    // club has already asked whether it may sign him.
     struct FreeAgent
     {
         static constexpr int kUnknownPosition = -2;
