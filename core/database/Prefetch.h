@@ -81,4 +81,17 @@ template <class Records, class Ids> void AheadById(const Records& records, const
     if (at + kAhead < static_cast<qsizetype>(ids.size()))
         Object(records.at(ids.at(at + kAhead)));
 }
+
+// For a walk at place `at` of a list of ids whose pass reads a list that each
+// record holds apart from it (his contracts, his rights): the record of the
+// id twice kAhead places on, and through `ask` that list of the record kAhead
+// places on, whose record was asked for as many places ago and has come by now.
+template <class Records, class Ids, class Ask>
+void RecordsAndTheirListsById(const Records& records, const Ids& ids, qsizetype at, Ask&& ask)
+{
+    AheadById(records, ids, at + kAhead);
+    if (at + kAhead < static_cast<qsizetype>(ids.size()))
+        if (const auto* next = records.at(ids.at(at + kAhead)))
+            ask(*next);
+}
 } // namespace Prefetch

@@ -38,10 +38,8 @@ template <class Visit> void ForEachIdOfEither(const QVector<int>& a, const QVect
     // at the distance, whose record has come by now.
     const auto askAhead = [](const QVector<int>& ids, int at)
     {
-        Prefetch::AheadById(g_Players, ids, at + Prefetch::kAhead);
-        if (at + Prefetch::kAhead < ids.size())
-            if (const CPlayer* next = DATABASE::GetPlayer(ids.at(at + Prefetch::kAhead)))
-                Prefetch::EntryHeads(next->m_vContracts, 4);
+        Prefetch::RecordsAndTheirListsById(
+            g_Players, ids, at, [](const CPlayer& next) { Prefetch::EntryHeads(next.m_vContracts, 4); });
     };
     int i = 0;
     int j = 0;

@@ -229,10 +229,8 @@ void FreeAgentSigning::ListCandidates()
     const QVector<int> ids = FreeAgentPool::RightsCandidates(*team, leagueId);
     for (qsizetype k = 0; k < ids.size(); ++k)
     {
-        Prefetch::AheadById(g_Players, ids, k + Prefetch::kAhead);
-        if (k + Prefetch::kAhead < ids.size())
-            if (const CPlayer* next = DATABASE::GetPlayer(ids.at(k + Prefetch::kAhead)))
-                Prefetch::Head(next->m_vLeagueRights);
+        Prefetch::RecordsAndTheirListsById(g_Players, ids, k,
+                                           [](const CPlayer& next) { Prefetch::Head(next.m_vLeagueRights); });
         CPlayer* p = DATABASE::GetPlayer(ids.at(k));
         if (!p || p->m_bRetired || p->m_bInactive)
             continue;
