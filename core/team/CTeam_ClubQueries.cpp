@@ -11,7 +11,8 @@
 namespace TeamClubQueriesLocal
 {
 // The first player of the pool whose value is strictly above the best so
-// far, starting from 0; tryouts never count.
+// far, starting from 0; tryouts never count. A man's contract list lies apart
+// from his record: it is looked at only for a man who would be the best.
 template <typename Accept, typename Value>
 CPlayer* PickBest(const QList<CPlayer*>& pool, Accept accept, Value value)
 {
@@ -19,10 +20,10 @@ CPlayer* PickBest(const QList<CPlayer*>& pool, Accept accept, Value value)
     double bestValue = 0;
     for (CPlayer* player : pool)
     {
-        if (!player || player->HasTryoutContract() || !accept(player))
+        if (!player || !accept(player))
             continue;
         const double v = value(player);
-        if (v > bestValue)
+        if (v > bestValue && !player->HasTryoutContract())
         {
             best = player;
             bestValue = v;
@@ -92,9 +93,13 @@ CPlayer* CTeam::GetSecondOrganisationGoalie() const
     double secondValue = 0;
     for (CPlayer* player : std::as_const(pool))
     {
-        if (!player || player->HasTryoutContract() || player->m_iPosition != CPlayer::PosGoalie)
+        if (!player || player->m_iPosition != CPlayer::PosGoalie)
             continue;
+        // As in the pick of the best: the contract list only of a man who
+        // would move up.
         const double value = player->GetAbilityAsSeenBy(this, nullptr);
+        if (value <= secondValue || player->HasTryoutContract())
+            continue;
         if (value > bestValue)
         {
             second = best;

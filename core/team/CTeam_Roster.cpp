@@ -29,13 +29,13 @@ CPlayer* CTeam::GetBestPlayer(int position) const
     double bestValue = 0;
     for (CPlayer* player : std::as_const(candidates))
     {
-        // The position first: it rules out most of the pool, and the look at
-        // the contract list is the dearer one.
-        if (!player || (position != -1 && player->GetBestPosition() != position) ||
-            player->HasTryoutContract())
+        // The position first: it rules out most of the pool. The contract
+        // list lies apart from the record and is the dearest look: only a man
+        // who would be the best is asked whether he is on a tryout.
+        if (!player || (position != -1 && player->GetBestPosition() != position))
             continue;
         const double value = player->GetAbilityAsSeenBy(this, nullptr);
-        if (value > bestValue)
+        if (value > bestValue && !player->HasTryoutContract())
         {
             best = player;
             bestValue = value;

@@ -223,16 +223,21 @@ void FreeAgentSigning::ListCandidates()
     const bool noForeigners = rules && rules->GetMaxForeignDressed(team) == 0;
     // Only the club's own rights players and those open to every club can
     // come into a list: the rest of the world is passed over at once.
-    // A thousand and more men a look in a long career: each record is asked
-    // for twice the distance ahead, and the rights of the man at the
-    // distance, whose record has come by now.
+    // A thousand and more men a look in a long career, and the club finds
+    // few of them interesting: how it sees a man is read from his record
+    // alone, and nearly all are passed over there, before his rights, his
+    // club, his contracts and his position ratings, which lie apart from
+    // his record, are looked at. Each record is asked for ahead of its turn.
     const QVector<int> ids = FreeAgentPool::RightsCandidates(*team, leagueId);
     for (qsizetype k = 0; k < ids.size(); ++k)
     {
-        Prefetch::RecordsAndTheirListsById(g_Players, ids, k,
-                                           [](const CPlayer& next) { Prefetch::Head(next.m_vLeagueRights); });
+        Prefetch::AheadById(g_Players, ids, k);
         CPlayer* p = DATABASE::GetPlayer(ids.at(k));
         if (!p || p->m_bRetired || p->m_bInactive)
+            continue;
+        // Neither list takes a player the club does not find interesting.
+        const double ability = p->GetAbilityAsSeenBy(team, league);
+        if (!IsPromising(*p, ability))
             continue;
         const int holder = p->GetRightsHolder(leagueId);
         if (holder != team->m_iId && holder >= -1)
@@ -244,16 +249,8 @@ void FreeAgentSigning::ListCandidates()
         if (market && franchise)
             market = TransferRule(*league, franchise->GetLeagueId()) == -1 &&
                      IsBornInRegion(*p, league->GetRegionId());
-        // What follows can only close a list: a player neither list takes is
-        // not weighed (his position and ability cost a look at his ratings).
+        // What follows can only close a list.
         if (!rights && !(market && holder < 0))
-            continue;
-        // Neither list takes a player the club does not find interesting,
-        // and no club finds most of the open players so: they are passed
-        // over before his contracts and his position ratings, which lie
-        // apart from his record, are looked at.
-        const double ability = p->GetAbilityAsSeenBy(team, league);
-        if (!IsPromising(*p, ability))
             continue;
         const CContract* tryout = p->GetTryoutContract();
         if (tryout && tryout->m_iStatus == CContract::StatusCurrent)

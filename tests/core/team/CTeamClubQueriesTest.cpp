@@ -24,6 +24,15 @@ TEST_F(CTeamClubQueries, OrganisationGoaliesTheFirstOfEqualsAndNeverATryout)
     (void)third;
 }
 
+TEST_F(CTeamClubQueries, ATryoutGoalieBetweenTheTwoIsNeitherOfThem)
+{
+    CPlayer* best = Add(m_pClub, m_pClub, CPlayer::PosGoalie, 6.0);
+    Add(m_pClub, m_pClub, CPlayer::PosGoalie, 5.5)->AddTryoutOffer(m_pClub);
+    CPlayer* second = Add(m_pClub, m_pClub, CPlayer::PosGoalie, 5.0);
+    EXPECT_EQ(m_pClub->GetBestOrganisationGoalie(), best);
+    EXPECT_EQ(m_pClub->GetSecondOrganisationGoalie(), second);
+}
+
 TEST_F(CTeamClubQueries, BestDefencemanAndTopProspectFromThePoolWithParents)
 {
     CTeam* parent = m_World.AddTeam(m_pLeague);
