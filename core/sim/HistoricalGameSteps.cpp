@@ -342,7 +342,7 @@ int MapReferences(const HistoricalSet& set, int season, const QHash<int, int>& a
             competition->SetLeagueId(-1);
     for (CTeam* club : g_Teams)
     {
-        for (int& affiliate : club->m_aiAffiliates)
+        for (AffiliateSlot& affiliate : club->m_aiAffiliates)
             affiliate = MapClub(clubMap, affiliate, kNoClub);
         for (int row = 0; row < club->GetDraftPickTableSize(); ++row)
             club->SetDraftPicksDirect(

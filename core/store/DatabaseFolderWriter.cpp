@@ -381,7 +381,7 @@ void DatabaseFolderWriter::WriteTeam(QDataStream& out, const CTeam& t)
         out << int32_t(table.slotCount);
         WriteCountedList(out, QList<int32_t>(table.pairs.begin(), table.pairs.end()));
     }
-    out << t.m_cPrimary << t.m_cSecondary << t.m_cText << t.m_bActive;
+    out << t.m_cPrimary << t.m_cSecondary << t.m_cText << static_cast<bool>(t.m_bActive);
     WritePickTable(out, t.m_viFirstPicks, t.m_iFirstPickRows);
     WritePickTable(out, t.m_viSecondPicks, t.m_iSecondPickRows);
     WriteCountedList(out, QList<int32_t>());

@@ -70,8 +70,12 @@ bool DatabaseImport::ReadTeam(QDataStream& in)
     QString shortText;
     in >> t.m_iId >> t.m_sAbbreviation >> shortText >> t.m_sName >> t.m_sNickname >> t.m_bNicknameFirst;
     t.m_iSourceDatabaseId = t.m_iId;
-    for (int& affiliate : t.m_aiAffiliates)
-        in >> affiliate;
+    for (AffiliateSlot& affiliate : t.m_aiAffiliates)
+    {
+        int32_t slot = -1;
+        in >> slot;
+        affiliate = slot;
+    }
     int32_t budget = 0, kept = 0;
     in >> t.m_iLeagueId >> t.m_iConferenceId >> t.m_iDivisionId >> t.m_iCityId >> t.m_iMarketSize >>
         t.m_iFanLoyalty >> budget >> kept >> t.m_iArenaId;
@@ -169,7 +173,9 @@ bool DatabaseImport::ReadTeam(QDataStream& in)
     for (CTeam::DestinationTable& table : t.m_aDestinations)
         if (!ReadValueTable(in, table))
             return false;
-    in >> t.m_cPrimary >> t.m_cSecondary >> t.m_cText >> t.m_bActive;
+    bool active = true;
+    in >> t.m_cPrimary >> t.m_cSecondary >> t.m_cText >> active;
+    t.m_bActive = active;
     if (t.m_iLeagueId == -1)
         t.m_bActive = false;
     if (!StreamOk(in) || !ReadPickTable(in, !current, t.m_iId, t.m_viFirstPicks, t.m_iFirstPickRows) ||

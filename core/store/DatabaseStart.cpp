@@ -296,7 +296,7 @@ void DatabaseStart::TranslateReferences()
     }
     for (CTeam* team : g_Teams)
     {
-        for (int& affiliate : team->m_aiAffiliates)
+        for (AffiliateSlot& affiliate : team->m_aiAffiliates)
             SelectTranslate(affiliate, teams);
         SelectTranslate(team->m_iArenaId, m_vArenas);
         SelectTranslate(team->m_iLeagueId, leagues);

@@ -322,7 +322,7 @@ void DatabaseStart::SetUpLevelsAndRatings()
         }
     }
     for (CTeam* team : g_Teams)
-        for (int& affiliate : team->m_aiAffiliates)
+        for (AffiliateSlot& affiliate : team->m_aiAffiliates)
             if (const CTeam* other = DATABASE::GetTeam(affiliate); other && !other->m_bActive)
                 affiliate = -1;
     SendJuniorsToAffiliates();

@@ -5,6 +5,7 @@
 #include "core/tactics/TacticBlock.h"
 #include "core/team/CTeamHistoryEntry.h"
 #include "core/team/CTeamSeason.h"
+#include "core/team/ClubAffiliation.h"
 
 #include <QColor>
 #include <QDate>
@@ -112,7 +113,7 @@ public:
     // Former identities, name and nickname per entry; history entries index them.
     QStringList m_lFormerNames;
     uint16_t m_iFormerNameCount = 0;
-    bool m_bActive = true; // takes part in its league
+    PlayingFlag m_bActive = true; // takes part in its league
     int32_t m_iLeagueId = -1;
     int32_t m_iConferenceId = -1;
     int32_t m_iDivisionId = -1;
@@ -132,11 +133,10 @@ public:
     std::array<uint16_t, 3> m_aiNationSlots = {9999, 9999, 9999}; // carried in the file; nothing reads them
     uint16_t m_iMarketSize = 0;                                   // 0 very small .. 5 huge
     uint16_t m_iFanLoyalty = 0;                                   // 0 disloyal .. 4 fanatic
-    // The base of the attendance at the club's home games; the yearly fan
-    // review moves it with the season's winning share.
+    // Base of the home attendance; the yearly fan review moves it with the season's winning share.
     int32_t m_iBasisAttendance = 1000;
     // Parent teams, -1 empty; a farm club names the clubs whose players it takes.
-    int m_aiAffiliates[kAffiliateSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    AffiliateSlot m_aiAffiliates[kAffiliateSlots] = {-1, -1, -1, -1, -1, -1, -1, -1};
     // The club keeps an affiliate family: contract texts name the family's leagues.
     bool m_bAffiliation = false;
 

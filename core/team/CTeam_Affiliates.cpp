@@ -10,7 +10,10 @@
 #include "core/team/CTeam.h"
 #include "core/team/FirstTwoAffiliates.h"
 
+#include <QHash>
 #include <algorithm>
+#include <array>
+#include <mutex>
 
 bool CTeam::IsAffiliate(int team) const
 {
@@ -34,11 +37,10 @@ namespace
 {
 // Whether `other` names the club `id` as a parent, as the affiliates are
 // counted: the first two slots are a club's working parents and count only
-// while it plays; the others count whatever its state. Every slot is looked
-// at without a branch: the walks go over the whole world.
+// while it plays; the others count whatever its state.
 bool NamesAsParent(const CTeam& other, int id)
 {
-    const int* parents = other.m_aiAffiliates;
+    const AffiliateSlot* parents = other.m_aiAffiliates;
     static_assert(CTeam::kAffiliateSlots == 8);
     bool named = (parents[2] == id) | (parents[3] == id) | (parents[4] == id) | (parents[5] == id) |
                  (parents[6] == id) | (parents[7] == id);
@@ -46,31 +48,89 @@ bool NamesAsParent(const CTeam& other, int id)
         named |= (parents[0] == id) | (parents[1] == id);
     return named;
 }
+
+// Of every id a club's slots hold (-1 too: a club without an id of its own
+// asks for it), the places of the clubs that name it, in the list's order.
+// Read from the clubs afresh once a slot or a flag of play changed anywhere,
+// or the list of clubs grew or had a club put in another's place.
+struct NamingIndex
+{
+    std::mutex guard;
+    QHash<int, QVector<int>> byParent;
+    unsigned long long slotChanges = ~0ull;
+    unsigned long long playChanges = ~0ull;
+    unsigned long long replacements = ~0ull;
+    int clubs = -1;
+
+    bool Current() const
+    {
+        return slotChanges == AffiliateSlot::Changes() && playChanges == PlayingFlag::Changes() &&
+               replacements == g_Teams.Replacements() && clubs == g_Teams.size();
+    }
+
+    void MakeAfresh()
+    {
+        slotChanges = AffiliateSlot::Changes();
+        playChanges = PlayingFlag::Changes();
+        replacements = g_Teams.Replacements();
+        clubs = g_Teams.size();
+        byParent.clear();
+        for (int place = 0; place < clubs; ++place)
+        {
+            const CTeam* other = g_Teams.at(place);
+            if (!other)
+                continue;
+            std::array<int, CTeam::kAffiliateSlots> named{};
+            size_t count = 0;
+            for (const int id : other->m_aiAffiliates)
+                if (std::find(named.begin(), named.begin() + count, id) == named.begin() + count &&
+                    NamesAsParent(*other, id))
+                    named[count++] = id;
+            for (size_t k = 0; k < count; ++k)
+                byParent[named[k]].append(place);
+        }
+    }
+};
+
+// One index for the whole world; a thread that asks while another makes it
+// afresh waits for it.
+template <class Read> auto ReadNamingIndex(Read&& read)
+{
+    static NamingIndex index;
+    const std::lock_guard<std::mutex> lock(index.guard);
+    if (!index.Current())
+        index.MakeAfresh();
+    return read(index.byParent);
+}
 } // namespace
 
-int CTeam::GetAffiliate(int n) const
+int ClubAffiliation::NamingClubAt(int parent, int n)
 {
     if (n <= 0)
         return -1;
-    int found = 0;
-    for (const CTeam* other : g_Teams)
-        if (NamesAsParent(*other, m_iId) && ++found == n)
-            return other->m_iId;
-    return -1;
+    return ReadNamingIndex(
+        [parent, n](const QHash<int, QVector<int>>& byParent)
+        {
+            const auto it = byParent.constFind(parent);
+            return it == byParent.cend() || n > it->size() ? -1 : it->at(n - 1);
+        });
+}
+
+QVector<int> ClubAffiliation::NamingClubs(int parent)
+{
+    return ReadNamingIndex([parent](const QHash<int, QVector<int>>& byParent)
+                           { return byParent.value(parent); });
+}
+
+int CTeam::GetAffiliate(int n) const
+{
+    const CTeam* other = g_Teams.at(ClubAffiliation::NamingClubAt(m_iId, n));
+    return other ? other->m_iId : -1;
 }
 
 std::array<int, 2> FirstTwoAffiliates(const CTeam& parent)
 {
-    std::array<int, 2> ids = {-1, -1};
-    size_t found = 0;
-    for (const CTeam* other : g_Teams)
-        if (NamesAsParent(*other, parent.m_iId))
-        {
-            ids[found++] = other->m_iId;
-            if (found == ids.size())
-                break;
-        }
-    return ids;
+    return {parent.GetAffiliate(1), parent.GetAffiliate(2)};
 }
 
 void CTeam::GetAffiliateList(QList<CTeam*>& out) const
@@ -86,16 +146,14 @@ void CTeam::GetAffiliateList(QList<CTeam*>& out) const
 void CTeam::GetAffiliatedTeamList(QList<CTeam*>& out) const
 {
     out.clear();
-    // One walk, not one a place: the list stops where GetAffiliate would
-    // name no club.
-    for (const CTeam* other : g_Teams)
-        if (NamesAsParent(*other, m_iId))
-        {
-            CTeam* team = DATABASE::GetTeam(other->m_iId);
-            if (!team)
-                return;
-            out.append(team);
-        }
+    // The list stops where GetAffiliate would name no club.
+    for (const int place : ClubAffiliation::NamingClubs(m_iId))
+    {
+        CTeam* team = DATABASE::GetTeam(g_Teams.at(place)->m_iId);
+        if (!team)
+            return;
+        out.append(team);
+    }
 }
 
 void CTeam::WithdrawFromLeague()

@@ -65,7 +65,7 @@ constexpr qint64 kMinScoutReportBytes = 16;
 bool CTeam::Save(QDataStream& out) const
 {
     out << static_cast<int32_t>(m_iId) << m_iSourceDatabaseId << m_sAbbreviation << m_sAbbreviationKey
-        << m_bActive << m_sName << m_sNickname << m_bNicknameFirst;
+        << static_cast<bool>(m_bActive) << m_sName << m_sNickname << m_bNicknameFirst;
     out << static_cast<int32_t>(m_aiAffiliates[0]) << static_cast<int32_t>(m_aiAffiliates[1]);
     out << m_iLeagueId << m_iConferenceId << m_iDivisionId << m_iCityId << m_iMarketSize << m_iFanLoyalty;
     out << m_iBudget << m_iStaffBudget << m_iOtherStaffExpenses << m_iArenaId << m_iTransferFeesReceived
@@ -159,8 +159,10 @@ bool CTeam::Load(QDataStream& in, int version, int playersVersion)
     in >> id;
     EntryReader r(in, id);
     t.m_iId = id;
-    in >> t.m_iSourceDatabaseId >> t.m_sAbbreviation >> t.m_sAbbreviationKey >> t.m_bActive >> t.m_sName >>
+    bool active = true;
+    in >> t.m_iSourceDatabaseId >> t.m_sAbbreviation >> t.m_sAbbreviationKey >> active >> t.m_sName >>
         t.m_sNickname >> t.m_bNicknameFirst;
+    t.m_bActive = active;
     int32_t affiliate1 = -1, affiliate2 = -1;
     in >> affiliate1 >> affiliate2;
     t.m_aiAffiliates[0] = affiliate1;

@@ -108,7 +108,7 @@ void CTournament::ProcessSeasonEnd()
                 if (!farm || farm->m_iLeagueId != m_iOtherLeagueId)
                     continue;
                 ReturnPlayers(*farm, t->m_iId, lower, TransactionLog::SeasonEndReturn::FarmClub);
-                for (int& slot : farm->m_aiAffiliates)
+                for (AffiliateSlot& slot : farm->m_aiAffiliates)
                     if (slot == t->m_iId)
                     {
                         slot = -1;

@@ -88,6 +88,52 @@ TEST_F(CTeamAffiliates, FarmClubsThatNameTheClub)
     EXPECT_EQ(FirstTwoAffiliates(*m_pTeam), (Two{-1, -1}));
 }
 
+TEST_F(CTeamAffiliates, FarmClubsFollowEveryChangeOfTheClubs)
+{
+    // The farm clubs are kept between questions: each change below is asked
+    // about at once, so that one the kept answer missed would show.
+    const auto farms = [this]
+    {
+        QList<int> ids;
+        for (int n = 1; n <= 3; ++n)
+            ids.append(m_pTeam->GetAffiliate(n));
+        return ids;
+    };
+    const int parent = m_pTeam->m_iId;
+    CTeam* farm = m_World.AddTeam();
+    EXPECT_EQ(farms(), (QList<int>{-1, -1, -1}));
+    farm->m_aiAffiliates[0] = parent;
+    EXPECT_EQ(farms(), (QList<int>{farm->m_iId, -1, -1})) << "a slot filled";
+    farm->m_bActive = false;
+    EXPECT_EQ(farms(), (QList<int>{-1, -1, -1})) << "a club that stops playing";
+    farm->m_bActive = true;
+    EXPECT_EQ(farms(), (QList<int>{farm->m_iId, -1, -1})) << "and plays again";
+    farm->m_aiAffiliates[0] = parent;
+    EXPECT_EQ(farms(), (QList<int>{farm->m_iId, -1, -1})) << "the same parent written again";
+
+    CTeam* joined = m_World.AddTeam();
+    joined->m_aiAffiliates[4] = parent;
+    EXPECT_EQ(farms(), (QList<int>{farm->m_iId, joined->m_iId, -1})) << "a club that came into the world";
+
+    // A record put in the farm club's place names nobody.
+    const int place = farm->m_iId;
+    auto fresh = std::make_unique<CTeam>();
+    fresh->m_iId = place;
+    g_Teams.replace(place, std::move(fresh));
+    EXPECT_EQ(farms(), (QList<int>{joined->m_iId, -1, -1})) << "a club put in another's place";
+
+    std::fill(std::begin(joined->m_aiAffiliates), std::end(joined->m_aiAffiliates), -1);
+    EXPECT_EQ(farms(), (QList<int>{-1, -1, -1})) << "every slot emptied at once";
+
+    // A record made whole before it comes into the world, as a load makes it.
+    auto arriving = std::make_unique<CTeam>();
+    arriving->m_aiAffiliates[6] = parent;
+    arriving->m_iId = g_Teams.size();
+    EXPECT_EQ(farms(), (QList<int>{-1, -1, -1}));
+    const int arrived = g_Teams.append(std::move(arriving));
+    EXPECT_EQ(farms(), (QList<int>{arrived, -1, -1})) << "a club added to the list";
+}
+
 TEST_F(CTeamAffiliates, WithdrawnClubReturnsBorrowedPlayersAndFreesItsOwn)
 {
     CTeam* parent = m_World.AddTeam(m_pLeague);

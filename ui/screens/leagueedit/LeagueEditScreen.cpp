@@ -311,7 +311,7 @@ void LeagueEditScreen::saveSlot()
     {
         if (!team)
             continue;
-        for (int& affiliate : team->m_aiAffiliates)
+        for (AffiliateSlot& affiliate : team->m_aiAffiliates)
         {
             if (affiliate < 0)
                 continue;
