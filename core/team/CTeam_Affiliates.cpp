@@ -92,11 +92,17 @@ struct NamingIndex
     }
 };
 
+NamingIndex& TheNamingIndex()
+{
+    static NamingIndex index;
+    return index;
+}
+
 // One index for the whole world; a thread that asks while another makes it
 // afresh waits for it.
 template <class Read> auto ReadNamingIndex(Read&& read)
 {
-    static NamingIndex index;
+    NamingIndex& index = TheNamingIndex();
     const std::lock_guard<std::mutex> lock(index.guard);
     if (!index.Current())
         index.MakeAfresh();
