@@ -128,15 +128,34 @@ QVector<int> ClubAffiliation::NamingClubs(int parent)
                            { return byParent.value(parent); });
 }
 
+namespace
+{
+// The id of the club at that place of the world's list; -1 for none.
+int ClubIdAt(int place)
+{
+    const CTeam* club = g_Teams.at(place);
+    return club ? club->m_iId : -1;
+}
+} // namespace
+
 int CTeam::GetAffiliate(int n) const
 {
-    const CTeam* other = g_Teams.at(ClubAffiliation::NamingClubAt(m_iId, n));
-    return other ? other->m_iId : -1;
+    return ClubIdAt(ClubAffiliation::NamingClubAt(m_iId, n));
 }
 
 std::array<int, 2> FirstTwoAffiliates(const CTeam& parent)
 {
-    return {parent.GetAffiliate(1), parent.GetAffiliate(2)};
+    // Both from one look at the index: the roster check asks for each man
+    // another organisation placed on a club.
+    const std::array<int, 2> places = ReadNamingIndex(
+        [parent = parent.m_iId](const QHash<int, QVector<int>>& byParent)
+        {
+            const auto it = byParent.constFind(parent);
+            if (it == byParent.cend())
+                return std::array<int, 2>{-1, -1};
+            return std::array<int, 2>{it->value(0, -1), it->value(1, -1)};
+        });
+    return {ClubIdAt(places[0]), ClubIdAt(places[1])};
 }
 
 void CTeam::GetAffiliateList(QList<CTeam*>& out) const
