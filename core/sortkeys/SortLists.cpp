@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -86,6 +87,23 @@ inline bool KeyBefore(const SortKey& a, const SortKey& b, SortOrder order, NameT
     return SortKeyBefore(a, b, order, tie);
 }
 
+SortPlace PlaceOf(const SortKey& key, size_t index)
+{
+    return {key.m_adValue[0], key.m_iRank, uint32_t(index)};
+}
+
+// Whether a's key comes before b's, the key itself read only on a tie of the
+// places' rank and first level.
+bool PlaceBefore(const SortPlace& a, const SortPlace& b, const std::vector<SortKey>& keys, SortOrder order,
+                 NameTie tie)
+{
+    if (a.rank != b.rank)
+        return a.rank < b.rank;
+    if (a.first != b.first)
+        return order == SortOrder::Asc ? a.first < b.first : b.first < a.first;
+    return SortKeyBefore(keys[a.index], keys[b.index], order, tie);
+}
+
 // The keys of a short list, built in place one by one and only as many as
 // the list holds.
 class ShortKeys
@@ -164,34 +182,31 @@ void Sort(List& list, Compare compare, const SortContext& context)
         keys.push_back(rule->KeyOf(record, context));
         records.push_back(record);
     }
-    // Each place carries the rank and the first level of its key, where most
-    // keys of a sort differ: the sort reads a key itself only on a tie there,
-    // and the places it moves lie side by side.
-    struct Place
-    {
-        double first;
-        int rank;
-        uint32_t index;
-    };
-    const auto before = [&keys, order, tie](const Place& a, const Place& b)
-    {
-        if (a.rank != b.rank)
-            return a.rank < b.rank;
-        if (a.first != b.first)
-            return order == SortOrder::Asc ? a.first < b.first : b.first < a.first;
-        return SortKeyBefore(keys[a.index], keys[b.index], order, tie);
-    };
-    std::vector<Place> places(records.size());
+    // The sort moves the places, which lie side by side.
+    const auto before = [&keys, order, tie](const SortPlace& a, const SortPlace& b)
+    { return PlaceBefore(a, b, keys, order, tie); };
+    std::vector<SortPlace> places(records.size());
     for (size_t i = 0; i < places.size(); ++i)
-        places[i] = {keys[i].m_adValue[0], keys[i].m_iRank, uint32_t(i)};
+        places[i] = PlaceOf(keys[i], i);
     // A list sorted again by the same key, as the clubs' rosters often are,
     // keeps its order: a stable sort would not move a record.
     if (std::is_sorted(places.begin(), places.end(), before))
         return;
     std::stable_sort(places.begin(), places.end(), before);
     auto at = list.begin();
-    for (const Place& place : places)
+    for (const SortPlace& place : places)
         *at++ = records[place.index];
+}
+} // namespace SortListsFileLocal
+
+namespace SortListsFileLocal
+{
+// The buffers a thread's walks are done with, kept for its next walks; a walk
+// begun while another is under way takes a second.
+template <class Record> std::vector<std::unique_ptr<typename RecordsInOrder<Record>::Buffers>>& SpareBuffers()
+{
+    thread_local std::vector<std::unique_ptr<typename RecordsInOrder<Record>::Buffers>> spare;
+    return spare;
 }
 } // namespace SortListsFileLocal
 
@@ -210,24 +225,44 @@ RecordsInOrder<Record>::RecordsInOrder(const QList<Record*>& records,
     }
     m_Order = rule->m_Order;
     m_Tie = rule->m_Tie;
-    m_vKeys.reserve(size_t(m_lRecords.size()));
+    auto& spare = SortListsFileLocal::SpareBuffers<Record>();
+    if (spare.empty())
+        m_pBuffers = new Buffers;
+    else
+    {
+        m_pBuffers = spare.back().release();
+        spare.pop_back();
+    }
+    std::vector<SortKey>& keys = m_pBuffers->keys;
+    std::vector<SortPlace>& heap = m_pBuffers->heap;
+    keys.reserve(size_t(m_lRecords.size()));
+    heap.reserve(size_t(m_lRecords.size()));
     for (const Record* r : std::as_const(m_lRecords))
-        m_vKeys.push_back(rule->KeyOf(r, context));
-    m_vHeap.resize(size_t(m_lRecords.size()));
-    for (qsizetype i = 0; i < m_lRecords.size(); ++i)
-        m_vHeap[size_t(i)] = i;
+    {
+        keys.push_back(rule->KeyOf(r, context));
+        heap.push_back(SortListsFileLocal::PlaceOf(keys.back(), heap.size()));
+    }
     // The heap's top is the place that comes first.
-    std::make_heap(m_vHeap.begin(), m_vHeap.end(), [this](qsizetype a, qsizetype b) { return Before(b, a); });
+    std::make_heap(heap.begin(), heap.end(),
+                   [this](const SortPlace& a, const SortPlace& b) { return Before(b, a); });
+}
+
+template <class Record> RecordsInOrder<Record>::~RecordsInOrder()
+{
+    if (!m_pBuffers)
+        return;
+    m_pBuffers->keys.clear();
+    m_pBuffers->heap.clear();
+    SortListsFileLocal::SpareBuffers<Record>().emplace_back(m_pBuffers);
 }
 
 // The order of a stable sort: by the key, and equal keys by their place.
-template <class Record> bool RecordsInOrder<Record>::Before(qsizetype a, qsizetype b) const
+template <class Record> bool RecordsInOrder<Record>::Before(const SortPlace& a, const SortPlace& b) const
 {
-    const SortKey& ka = m_vKeys[size_t(a)];
-    const SortKey& kb = m_vKeys[size_t(b)];
-    if (SortListsFileLocal::KeyBefore(ka, kb, m_Order, m_Tie))
-        return true;
-    return a < b && !SortListsFileLocal::KeyBefore(kb, ka, m_Order, m_Tie);
+    using SortListsFileLocal::PlaceBefore;
+    const std::vector<SortKey>& keys = m_pBuffers->keys;
+    return PlaceBefore(a, b, keys, m_Order, m_Tie) ||
+           (a.index < b.index && !PlaceBefore(b, a, keys, m_Order, m_Tie));
 }
 
 template <class Record> bool RecordsInOrder<Record>::Next(Record*& record)
@@ -239,12 +274,13 @@ template <class Record> bool RecordsInOrder<Record>::Next(Record*& record)
         record = m_lRecords.at(m_iSorted++);
         return true;
     }
-    if (m_vHeap.empty())
+    std::vector<SortPlace>& heap = m_pBuffers->heap;
+    if (heap.empty())
         return false;
-    const auto after = [this](qsizetype a, qsizetype b) { return Before(b, a); };
-    std::pop_heap(m_vHeap.begin(), m_vHeap.end(), after);
-    record = m_lRecords.at(m_vHeap.back());
-    m_vHeap.pop_back();
+    const auto after = [this](const SortPlace& a, const SortPlace& b) { return Before(b, a); };
+    std::pop_heap(heap.begin(), heap.end(), after);
+    record = m_lRecords.at(heap.back().index);
+    heap.pop_back();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/sortkeys/SortKey.h"
 
 #include <QList>
+#include <cstdint>
 #include <vector>
 
 class CPerson;
@@ -32,6 +33,16 @@ void SortStaff(QList<CPersonnel*>& staff, StaffComparator compare,
 void SortStaff(QList<CPersonnel*>& staff, PersonComparator compare,
                const SortContext& context = SortContext::OfWorld());
 
+// A record's place in a sort by keys, with the rank and the first level of
+// its key, where most keys of a sort differ: a sort moves these side by side
+// and reads a key itself only on a tie there.
+struct SortPlace
+{
+    double first;
+    int rank;
+    uint32_t index;
+};
+
 // The records of a list one at a time, in the order SortPlayers or SortStaff
 // would leave them: every key is built once, as a sort builds them, but the
 // order is only found as far as it is walked, so a search that takes the
@@ -43,19 +54,29 @@ template <class Record> class RecordsInOrder
 public:
     RecordsInOrder(const QList<Record*>& records, bool (*compare)(const Record*, const Record*),
                    const SortContext& context = SortContext::OfWorld());
+    ~RecordsInOrder();
     RecordsInOrder(const RecordsInOrder&) = delete;
     RecordsInOrder& operator=(const RecordsInOrder&) = delete;
 
     // The next record; false once all of them came.
     bool Next(Record*& record);
 
+    // The keys and the places of a walk, lent by the thread's store of them
+    // and given back at the walk's end: the clubs' daily looks at the free
+    // agents walk hundreds of men each, and fresh memory for each look was
+    // memory the system had to hand over page by page again.
+    struct Buffers
+    {
+        std::vector<SortKey> keys;
+        // Places in the list still to come, a heap under the order.
+        std::vector<SortPlace> heap;
+    };
+
 private:
-    bool Before(qsizetype a, qsizetype b) const;
+    bool Before(const SortPlace& a, const SortPlace& b) const;
 
     QList<Record*> m_lRecords;
-    std::vector<SortKey> m_vKeys;
-    // Places in the list still to come, a heap under the order.
-    std::vector<qsizetype> m_vHeap;
+    Buffers* m_pBuffers = nullptr;
     SortOrder m_Order = SortOrder::Asc;
     NameTie m_Tie = NameTie::None;
     // A comparator without keys: the list sorted whole, handed out from here.

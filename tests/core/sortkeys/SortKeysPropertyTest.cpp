@@ -401,6 +401,32 @@ TEST_F(SortKeysProperty, AWalkInOrderBuildsEachKeyOnceAndKeepsTheComparatorsOrde
     EXPECT_EQ(g_iKeyBuilds, 200);
     EXPECT_EQ(firstThree, expected.mid(0, 3));
 
+    // A walk after one ended takes the buffers it gave back; walks under way
+    // at once take buffers of their own: walked in turn, each hands out its
+    // own list in its own order, and so does the walk begun first.
+    const QList<CPlayer*> others = players.mid(50, 60);
+    QList<CPlayer*> othersExpected = others;
+    std::stable_sort(othersExpected.begin(), othersExpected.end(), CompareByCountedHeight);
+    EXPECT_EQ(WalkInOrder(others, CompareByCountedHeight, SortContext::OfWorld()), othersExpected);
+    {
+        PlayersInOrder outer(players, CompareByCountedHeight);
+        PlayersInOrder inner(others, CompareByCountedHeight);
+        QList<CPlayer*> walkedOuter, walkedInner;
+        for (CPlayer *p = nullptr, *q = nullptr; outer.Next(p);)
+        {
+            walkedOuter << p;
+            if (inner.Next(q))
+                walkedInner << q;
+        }
+        EXPECT_EQ(walkedOuter, expected);
+        EXPECT_EQ(walkedInner, othersExpected);
+    }
+    QList<CPlayer*> rest;
+    for (CPlayer* p = nullptr; walk.Next(p);)
+        rest << p;
+    EXPECT_EQ(rest, expected.mid(3));
+    EXPECT_EQ(WalkInOrder(players, CompareByCountedHeight, SortContext::OfWorld()), expected);
+
     const auto byHeight = [](const CPlayer* a, const CPlayer* b) { return a->m_iHeight < b->m_iHeight; };
     QList<CPlayer*> plain = players;
     std::stable_sort(plain.begin(), plain.end(), byHeight);
