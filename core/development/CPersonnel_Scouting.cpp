@@ -29,7 +29,7 @@ bool IsSet(double v)
 
 int Organisation(const CPlayer* player)
 {
-    return player->m_iFranchiseTeamId >= 0 ? player->m_iFranchiseTeamId : player->m_iTeamId;
+    return player->GetFranchiseTeamId() >= 0 ? player->GetFranchiseTeamId() : player->m_iTeamId;
 }
 
 // Every active team of the league has its home city inside the area.

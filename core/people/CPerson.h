@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/people/RetiredFlag.h"
 #include "core/world/CalendarYear.h"
 
 #include <QDate>
@@ -29,7 +30,7 @@ public:
     // No longer in play (the retired-list copy and the placeholder left behind).
     bool m_bInactive = false;
     // Retired, or has announced his retirement while m_bInactive is clear.
-    bool m_bRetired = false;
+    RetiredFlag m_bRetired = false;
     uint16_t m_iWeight = 0; // pounds (players)
     uint16_t m_iHeight = 0; // inches (players)
     uint16_t m_iHappiness = 0;

@@ -11,6 +11,7 @@
 #include "core/people/CSkaterGameEntry.h"
 #include "core/people/CSkaterSeasonLine.h"
 #include "core/people/CSkaterTotals.h"
+#include "core/people/FranchiseSlot.h"
 #include "core/people/PlayerBlocks.h"
 #include "core/people/PositionTable.h"
 #include "core/people/RosterStatus.h"
@@ -124,10 +125,9 @@ public:
     CPlayer(const CPlayer&) = delete;
     CPlayer& operator=(const CPlayer&) = delete;
 
-    // What the day's passes over every man read stands together by the head of
-    // the record: spread over it, each pass fetched many more of its lines.
+    // What the day's passes over every man read stands by the record's head, in few of its lines.
     QVector<CContract> m_vContracts;
-    int m_iFranchiseTeamId = -1;
+    FranchiseSlot m_iFranchiseTeamId = -1;
     int m_iRosterStatus = RosterActive; // a RosterStatus
     int m_iInjuryId = -1;
     int m_iTrainingFocus = -1;

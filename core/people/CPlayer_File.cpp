@@ -292,7 +292,7 @@ bool CPlayer::Save(QDataStream& out) const
     WriteRecords(w.Stream(), m_lGoalieSeasonLines);
     WriteRecords(w.Stream(), m_lSkaterGameEntries);
     WriteRecords(w.Stream(), m_lGoalieGameEntries);
-    w << qint32(m_iHomeTeamHold) << m_iJuniorPath << m_bInactive << m_bRetired << qint32(m_iPosition);
+    w << qint32(m_iHomeTeamHold) << m_iJuniorPath << m_bInactive << bool(m_bRetired) << qint32(m_iPosition);
     for (uint16_t year : m_aCareerYears)
         w << year;
     w << m_iPeakOffensive << m_iPeakDefensive << m_iPeakGoalie;
@@ -438,7 +438,9 @@ bool CPlayer::Load(QDataStream& in, int version)
     if (!ReadRecords(r, m_lSkaterSeasonLines, v) || !ReadRecords(r, m_lGoalieSeasonLines, v) ||
         !ReadRecords(r, m_lSkaterGameEntries, v) || !ReadRecords(r, m_lGoalieGameEntries, v))
         return false;
-    r >> i1 >> m_iJuniorPath >> m_bInactive >> m_bRetired >> i2;
+    bool retired = false;
+    r >> i1 >> m_iJuniorPath >> m_bInactive >> retired >> i2;
+    m_bRetired = retired;
     m_iHomeTeamHold = i1;
     m_iPosition = i2;
     r.Values(m_aCareerYears);

@@ -27,6 +27,16 @@ struct DayList
     // that a record's place in the list is told by his number.
     bool numbered = false;
     qsizetype worldSize = -1;
+    // The player list's records put in others' places, as the list was made.
+    unsigned long long replacements = 0;
+    // The changes of organisation this list was told of, and the changes the
+    // players' fields counted, since the list was made: they differ when one
+    // was made without a word, by a loader or the building of a world.
+    unsigned long long told = 0;
+    unsigned long long counted = 0;
+    // The changes of the retired flags, as the day's list was begun: a man
+    // may have come back without a word.
+    unsigned long long retirements = 0;
     QDate day;
 };
 
@@ -60,7 +70,52 @@ void MakeAfresh(DayList& kept, const QDate& today)
     kept.pending.clear();
     kept.made = true;
     kept.worldSize = g_Players.size();
+    kept.replacements = g_Players.Replacements();
+    kept.told = 0;
+    kept.counted = FranchiseSlot::Changes();
+    kept.retirements = RetiredFlag::Changes();
     kept.day = today;
+}
+
+// Whether the list holds every unattached record, but for the ones waiting
+// to be put in: no record left the player list or took another's place, and
+// every change of organisation came with its word.
+bool HoldsEveryone(const DayList& kept)
+{
+    return kept.made && g_Players.size() >= kept.worldSize && g_Players.Replacements() == kept.replacements &&
+           FranchiseSlot::Changes() - kept.counted == kept.told;
+}
+
+// A new day: the men who joined a club or retired since the list was made
+// leave it. The walk reads the two fields the world's walk reads, of the
+// list's men alone; a list of whom nobody left stays the one handed out, so
+// that what was kept for it holds.
+void DropTheAttached(DayList& kept, const QDate& today)
+{
+    kept.day = today;
+    kept.retirements = RetiredFlag::Changes();
+    const QList<CPlayer*>& players = kept.players;
+    qsizetype first = 0;
+    for (; first < players.size(); ++first)
+    {
+        Prefetch::MembersOf(players.value(first + Prefetch::kAhead), &CPlayer::m_bRetired,
+                            &CPlayer::m_iFranchiseTeamId);
+        if (!Unattached(players.at(first)))
+            break;
+    }
+    if (first == players.size())
+        return;
+    QList<CPlayer*> staying;
+    staying.reserve(players.size());
+    staying.append(players.mid(0, first));
+    for (qsizetype k = first + 1; k < players.size(); ++k)
+    {
+        Prefetch::MembersOf(players.value(k + Prefetch::kAhead), &CPlayer::m_bRetired,
+                            &CPlayer::m_iFranchiseTeamId);
+        if (Unattached(players.at(k)))
+            staying.append(players.at(k));
+    }
+    kept.players = std::move(staying);
 }
 
 bool ComesBefore(const CPlayer* p, int id)
@@ -107,11 +162,13 @@ const QList<CPlayer*>& UnattachedPlayers::List()
     using namespace UnattachedPlayersLocal;
     DayList& kept = g_Kept;
     const QDate today = CPerson::Today();
-    if (!kept.made || kept.day != today || g_Players.size() < kept.worldSize)
+    if (!HoldsEveryone(kept) || (kept.day != today && RetiredFlag::Changes() != kept.retirements))
     {
         MakeAfresh(kept, today);
         return kept.players;
     }
+    if (kept.day != today)
+        DropTheAttached(kept, today);
     for (qsizetype id = kept.worldSize; id < g_Players.size(); ++id)
         kept.pending.push_back(static_cast<int>(id));
     kept.worldSize = g_Players.size();
@@ -120,9 +177,14 @@ const QList<CPlayer*>& UnattachedPlayers::List()
     return kept.players;
 }
 
-void UnattachedPlayers::NoteChanged(int player)
+void UnattachedPlayers::NoteOrganisationChanged(int player, int organisation)
 {
-    UnattachedPlayersLocal::g_Kept.pending.push_back(player);
+    UnattachedPlayersLocal::DayList& kept = UnattachedPlayersLocal::g_Kept;
+    ++kept.told;
+    // One who joins a club stays on the list until the day turns (every use
+    // looks at his club again); one who leaves his club must come in.
+    if (organisation < 0 && player >= 0)
+        kept.pending.push_back(player);
 }
 
 void UnattachedPlayers::NoteRenewed(int player)

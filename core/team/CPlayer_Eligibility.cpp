@@ -266,10 +266,7 @@ void CPlayer::SetFranchiseTeamId(int team)
     if (CTeam* old = DATABASE::GetTeam(m_iFranchiseTeamId))
         old->m_vOrganisationIds.removeOne(m_iId);
     m_iFranchiseTeamId = team;
-    // One who joins a club may stay in the day's lists of unattached players
-    // (every use looks at his club again); one who leaves his club must come in.
-    if (team < 0)
-        UnattachedPlayers::NoteChanged(m_iId);
+    UnattachedPlayers::NoteOrganisationChanged(m_iId, team);
     CTeam* now = DATABASE::GetTeam(team);
     if (!now)
         OpenRights::NoteLeftOrganisation(m_iId);
@@ -286,7 +283,7 @@ void CPlayer::RemoveFromFranchiseRoster()
     // A player on loan belongs to the roster of the club he is lent to; a
     // prospect who plays for no club to his organisation's.
     CTeam* team = m_iFranchiseTeamId >= 0
-                      ? DATABASE::GetTeam(m_iTeamId >= 0 && IsOnLoan() ? m_iTeamId : m_iFranchiseTeamId)
+                      ? DATABASE::GetTeam(m_iTeamId >= 0 && IsOnLoan() ? m_iTeamId : GetFranchiseTeamId())
                       : nullptr;
     if (!team)
     {

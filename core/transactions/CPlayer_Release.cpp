@@ -167,7 +167,7 @@ void CPlayer::Retire()
     CTeam* franchise = DATABASE::GetTeam(m_iFranchiseTeamId);
     const bool onLoan = IsOnLoan();
     // The active clubs have let go of him already; a club out of play may still list him.
-    const CTeam* rosterClub = DATABASE::GetTeam(onLoan ? m_iTeamId : m_iFranchiseTeamId);
+    const CTeam* rosterClub = DATABASE::GetTeam(onLoan ? m_iTeamId : GetFranchiseTeamId());
     if ((franchise || m_iTeamId >= 0) && rosterClub && rosterClub->m_lPlayers.contains(this))
         RemoveFromFranchiseRoster();
     m_bQualifyingOfferMade = false;

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -105,12 +107,43 @@ TEST_F(UnattachedPlayersList, TheDaysListFollowsTheWorldThroughItsChanges)
     }
 }
 
-// A new day's list holds nobody who joined a club the day before.
-TEST_F(UnattachedPlayersList, ANewDaysListIsMadeAfresh)
+// Each day begins with the list a walk over the world makes, whatever came
+// about the day before: the men who joined a club or retired leave it, and a
+// change no word told of (a loader's, a world builder's, a record put in
+// another's place) has the world walked again.
+TEST_F(UnattachedPlayersList, EachDayBeginsWithTheListAWalkWouldMake)
 {
+    std::vector<std::unique_ptr<CPlayer>> replaced;
+    struct Case
+    {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a player signed", [&] { g_Players.at(0)->SetFranchiseTeamId(m_pClub->m_iId); }},
+        {"a player released", [&] { g_Players.at(1)->SetFranchiseTeamId(-1); }},
+        {"a player's organisation written without a word", [&] { g_Players.at(3)->m_iFranchiseTeamId = -1; }},
+        {"a player retired where he stands", [&] { g_Players.at(2)->m_bRetired = true; }},
+        {"a player's record put in the retired list",
+         [&]
+         {
+             auto placeholder = std::make_unique<CPlayer>();
+             placeholder->m_bRetired = true;
+             placeholder->m_iId = 4;
+             replaced.push_back(g_Players.exchange(4, std::move(placeholder)));
+         }},
+        {"a retired player back without a word", [&] { g_Players.at(2)->m_bRetired = false; }},
+        {"a new record without a club", [&] { AddPlayer(-1); }},
+        {"nothing", [] {}},
+    };
     ::UnattachedPlayers::List();
-    g_Players.at(0)->SetFranchiseTeamId(m_pClub->m_iId);
-    m_Date.SetToday(QDate(2013, 11, 5));
-    const QList<CPlayer*>& list = ::UnattachedPlayers::List();
-    EXPECT_EQ(QList<const CPlayer*>(list.cbegin(), list.cend()), Walk());
+    QDate day(2013, 11, 5);
+    for (const Case& c : cases)
+    {
+        c.make();
+        m_Date.SetToday(day);
+        day = day.addDays(1);
+        const QList<CPlayer*>& list = ::UnattachedPlayers::List();
+        EXPECT_EQ(QList<const CPlayer*>(list.cbegin(), list.cend()), Walk()) << c.change;
+    }
 }
