@@ -197,10 +197,7 @@ void Sort(List& list, Compare compare, const SortContext& context)
     for (const SortPlace& place : places)
         *at++ = records[place.index];
 }
-} // namespace SortListsFileLocal
 
-namespace SortListsFileLocal
-{
 // The buffers a thread's walks are done with, kept for its next walks; a walk
 // begun while another is under way takes a second.
 template <class Record> std::vector<std::unique_ptr<typename RecordsInOrder<Record>::Buffers>>& SpareBuffers()
@@ -227,10 +224,10 @@ RecordsInOrder<Record>::RecordsInOrder(const QList<Record*>& records,
     m_Tie = rule->m_Tie;
     auto& spare = SortListsFileLocal::SpareBuffers<Record>();
     if (spare.empty())
-        m_pBuffers = new Buffers;
+        m_pBuffers = std::make_unique<Buffers>();
     else
     {
-        m_pBuffers = spare.back().release();
+        m_pBuffers = std::move(spare.back());
         spare.pop_back();
     }
     std::vector<SortKey>& keys = m_pBuffers->keys;
@@ -253,7 +250,7 @@ template <class Record> RecordsInOrder<Record>::~RecordsInOrder()
         return;
     m_pBuffers->keys.clear();
     m_pBuffers->heap.clear();
-    SortListsFileLocal::SpareBuffers<Record>().emplace_back(m_pBuffers);
+    SortListsFileLocal::SpareBuffers<Record>().push_back(std::move(m_pBuffers));
 }
 
 // The order of a stable sort: by the key, and equal keys by their place.

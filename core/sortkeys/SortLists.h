@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CPerson;
@@ -76,7 +77,7 @@ private:
     bool Before(const SortPlace& a, const SortPlace& b) const;
 
     QList<Record*> m_lRecords;
-    Buffers* m_pBuffers = nullptr;
+    std::unique_ptr<Buffers> m_pBuffers;
     SortOrder m_Order = SortOrder::Asc;
     NameTie m_Tie = NameTie::None;
     // A comparator without keys: the list sorted whole, handed out from here.
