@@ -95,27 +95,27 @@ void DropTheAttached(DayList& kept, const QDate& today)
     kept.day = today;
     kept.retirements = RetiredFlag::Changes();
     const QList<CPlayer*>& players = kept.players;
-    qsizetype first = 0;
-    for (; first < players.size(); ++first)
-    {
-        Prefetch::MembersOf(players.value(first + Prefetch::kAhead), &CPlayer::m_bRetired,
-                            &CPlayer::m_iFranchiseTeamId);
-        if (!Unattached(players.at(first)))
-            break;
-    }
-    if (first == players.size())
-        return;
     QList<CPlayer*> staying;
-    staying.reserve(players.size());
-    staying.append(players.mid(0, first));
-    for (qsizetype k = first + 1; k < players.size(); ++k)
+    bool dropped = false;
+    for (qsizetype k = 0; k < players.size(); ++k)
     {
         Prefetch::MembersOf(players.value(k + Prefetch::kAhead), &CPlayer::m_bRetired,
                             &CPlayer::m_iFranchiseTeamId);
-        if (Unattached(players.at(k)))
-            staying.append(players.at(k));
+        CPlayer* p = players.at(k);
+        if (Unattached(p))
+        {
+            if (dropped)
+                staying.append(p);
+        }
+        else if (!dropped)
+        {
+            dropped = true;
+            staying.reserve(players.size());
+            staying.append(players.mid(0, k));
+        }
     }
-    kept.players = std::move(staying);
+    if (dropped)
+        kept.players = std::move(staying);
 }
 
 bool ComesBefore(const CPlayer* p, int id)

@@ -174,7 +174,7 @@ void CTeam::GetAffiliatedTeamList(QList<CTeam*>& out) const
     // The list stops where GetAffiliate would name no club.
     for (const int place : ClubAffiliation::NamingClubs(m_iId))
     {
-        CTeam* team = DATABASE::GetTeam(g_Teams.at(place)->m_iId);
+        CTeam* team = DATABASE::GetTeam(ClubIdAt(place));
         if (!team)
             return;
         out.append(team);
