@@ -2,15 +2,16 @@
 
 #include "core/database/Prefetch.h"
 #include "core/database/RecordLists.h"
+#include "core/people/CPlayer.h"
 #include "core/people/KeptBestPositions.h"
 #include "core/people/UnattachedPlayers.h"
 
 #include <QList>
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
-class CPlayer;
 class CTeam;
 
 // The players a club's search for free agents weighs, in the order of the
@@ -48,6 +49,9 @@ template <class Visit> void ForEach(Visit&& visit)
 // players' ratings stand.
 const std::vector<KeptBestPositions::Entry>& BestPositionsOf(const QList<CPlayer*>& pool);
 
+// The bytes at the head of a player's record that a look at a free agent reads.
+inline constexpr std::size_t kLookedAtBytes = 192;
+
 // As ForEach, with what is kept of each player's best position, for the
 // players whose kept position `wanted` takes (asked of the whole pool before
 // the first visit, so it may not ask what a visit changes): a look at a few
@@ -65,10 +69,19 @@ template <class Wanted, class Visit> void ForEachWithPosition(Wanted&& wanted, V
             if (wanted(kept[i]))
                 chosen.emplace_back(static_cast<qsizetype>(i), kept[i]);
     }
+    // A look at a free agent reads the head of his record (his club, his
+    // fitness, his nation, where his contracts lie) and the heads of his
+    // contract entries (a tryout's): the heads of the records twice the
+    // distance down are asked for, and the entries of the man at the distance,
+    // whose record has come by now. The whole record, asked for at each step,
+    // kept the memory busy with lines the look never reads.
     for (size_t k = 0; k < chosen.size(); ++k)
     {
+        if (k + 2 * Prefetch::kAhead < chosen.size())
+            Prefetch::Block(pool.at(chosen[k + 2 * Prefetch::kAhead].first), kLookedAtBytes);
         if (k + Prefetch::kAhead < chosen.size())
-            Prefetch::Object(pool.at(chosen[k + Prefetch::kAhead].first));
+            if (const CPlayer* next = pool.at(chosen[k + Prefetch::kAhead].first))
+                Prefetch::EntryHeads(next->m_vContracts, 2);
         visit(pool.at(chosen[k].first), chosen[k].second);
     }
 }
