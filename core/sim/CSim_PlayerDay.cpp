@@ -11,6 +11,7 @@
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
 #include "core/people/LivingPlayers.h"
+#include "core/people/PlayerRecordHead.h"
 #include "core/sim/CSim.h"
 #include "core/team/CTeam.h"
 #include "core/transactions/OfferDecision.h"
@@ -147,11 +148,16 @@ void CSim::RunPlayerDay()
             Breathe();
         }
         // His day reads his record and his contract entries: those of the
-        // men a little further on are asked for meanwhile, in two steps. The
-        // record twice the distance on is asked for; the record at the
-        // distance, asked for as many men ago and come by now, gives where
-        // its contract entries lie, and they are asked for.
-        Prefetch::Object(g_Players.at(walk.Ahead(2 * Prefetch::kAhead)));
+        // men a little further on are asked for meanwhile, in two steps. Of
+        // the record twice the distance on, what an ordinary day reads: its
+        // head and his stamina (a rarer day's reads wait for their lines);
+        // the record at the distance, asked for as many men ago and come by
+        // now, gives where its contract entries lie, and they are asked for.
+        if (const CPlayer* further = g_Players.at(walk.Ahead(2 * Prefetch::kAhead)))
+        {
+            PlayerRecordHead::AskFor(further);
+            Prefetch::Block(&further->m_aAttributes[CPlayer::AttrStamina], 1);
+        }
         if (const CPlayer* next = g_Players.at(walk.Ahead(Prefetch::kAhead));
             next && !next->m_vContracts.isEmpty())
             Prefetch::Block(next->m_vContracts.constData(), 128);

@@ -4,11 +4,11 @@
 #include "core/database/RecordLists.h"
 #include "core/people/CPlayer.h"
 #include "core/people/KeptBestPositions.h"
+#include "core/people/PlayerRecordHead.h"
 #include "core/people/UnattachedPlayers.h"
 
 #include <QList>
 
-#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -49,9 +49,6 @@ template <class Visit> void ForEach(Visit&& visit)
 // players' ratings stand.
 const std::vector<KeptBestPositions::Entry>& BestPositionsOf(const QList<CPlayer*>& pool);
 
-// The bytes at the head of a player's record that a look at a free agent reads.
-inline constexpr std::size_t kLookedAtBytes = 192;
-
 // As ForEach, with what is kept of each player's best position, for the
 // players whose kept position `wanted` takes (asked of the whole pool before
 // the first visit, so it may not ask what a visit changes): a look at a few
@@ -73,12 +70,11 @@ template <class Wanted, class Visit> void ForEachWithPosition(Wanted&& wanted, V
     // fitness, his nation, where his contracts lie) and the heads of his
     // contract entries (a tryout's): the heads of the records twice the
     // distance down are asked for, and the entries of the man at the distance,
-    // whose record has come by now. The whole record, asked for at each step,
-    // kept the memory busy with lines the look never reads.
+    // whose record has come by now.
     for (size_t k = 0; k < chosen.size(); ++k)
     {
         if (k + 2 * Prefetch::kAhead < chosen.size())
-            Prefetch::Block(pool.at(chosen[k + 2 * Prefetch::kAhead].first), kLookedAtBytes);
+            PlayerRecordHead::AskFor(pool.at(chosen[k + 2 * Prefetch::kAhead].first));
         if (k + Prefetch::kAhead < chosen.size())
             if (const CPlayer* next = pool.at(chosen[k + Prefetch::kAhead].first))
                 Prefetch::EntryHeads(next->m_vContracts, 2);
