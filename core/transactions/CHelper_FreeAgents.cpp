@@ -12,6 +12,7 @@
 #include "core/people/CContract.h"
 #include "core/people/CPersonnel.h"
 #include "core/people/CPlayer.h"
+#include "core/people/PlayerRecordHead.h"
 #include "core/people/SeenPotential.h"
 #include "core/sortkeys/LeagueSortKeys.h"
 #include "core/sortkeys/PlayerSortKeys.h"
@@ -227,11 +228,19 @@ void FreeAgentSigning::ListCandidates()
     // few of them interesting: how it sees a man is read from his record
     // alone, and nearly all are passed over there, before his rights, his
     // club, his contracts and his position ratings, which lie apart from
-    // his record, are looked at. Each record is asked for ahead of its turn.
+    // his record, are looked at. What the look reads of each record (its
+    // head, his ability and the error of the scouts' view of it, where his
+    // rights lie) is asked for ahead of its turn.
     const QVector<int> ids = FreeAgentPool::RightsCandidates(*team, leagueId);
     for (qsizetype k = 0; k < ids.size(); ++k)
     {
-        Prefetch::AheadById(g_Players, ids, k);
+        if (k + Prefetch::kAhead < ids.size())
+            if (const CPlayer* next = g_Players.at(ids.at(k + Prefetch::kAhead)))
+            {
+                PlayerRecordHead::AskFor(next);
+                Prefetch::MembersOf(next, &CPlayer::m_dAbility, &CPlayer::m_iScoutingError,
+                                    &CPlayer::m_vLeagueRights);
+            }
         CPlayer* p = DATABASE::GetPlayer(ids.at(k));
         if (!p || p->m_bRetired || p->m_bInactive)
             continue;
