@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/database/Prefetch.h"
-#include "core/people/CPlayer.h"
 
 #include <cstddef>
+
+class CPlayer;
 
 // What the day's walks read of most men lies at the head of a player's record:
 // his number and flags, his club and organisation, where his contracts lie,

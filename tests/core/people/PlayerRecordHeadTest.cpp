@@ -1,5 +1,7 @@
 #include "core/people/PlayerRecordHead.h"
 
+#include "core/people/CPlayer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
