@@ -20,7 +20,10 @@
 // regular_day_ms the same over the major league's regular season alone (its
 // first game's day to its last's), a span every season has, so that its ratio
 // of the last season to the first (regular_day_ms_last_to_first) shows how the
-// day's work grows with history, summer or not; serial_s
+// day's work grows with history, summer or not; after_save_day_ms the same
+// over the ordinary days that follow an autosave, whose work finds little of
+// what the day before left in the processor's cache, as the save has read the
+// whole world since (a share of day_ms that grows with the world); serial_s
 // the game's thread's whole time outside the games in a season (the days'
 // work, the autosaves with their waits and the turn of the season), the part
 // of a season more threads for the games cannot shorten. The
@@ -901,6 +904,10 @@ int main(int argc, char** argv)
     // seasons' figures compare like with like.
     qint64 regularDayNs = 0;
     int regularDays = 0;
+    // The same for the ordinary days right after an autosave.
+    qint64 afterSaveDayNs = 0;
+    int afterSaveDays = 0;
+    bool savedYesterday = false;
     long injuries = 0;
     // Man-games lost: on each game day of a major-league club, its players
     // out injured; per club and season, the figure hockey counts its
@@ -1005,6 +1012,8 @@ int main(int argc, char** argv)
         const qint64 plainDayNsBefore = plainDayNs, rolloverNsBefore = rolloverNs;
         const qint64 regularDayNsBefore = regularDayNs;
         const int regularDaysBefore = regularDays;
+        const qint64 afterSaveDayNsBefore = afterSaveDayNs;
+        const int afterSaveDaysBefore = afterSaveDays;
         const qint64 gameNsBefore = gameNs, seasonNsBefore = seasonNs, gameCpuNsBefore = sim.DayGamesCpuNs();
         const qint64 dayNsBefore = dayNs;
         const int plainDaysBefore = plainDays, gamesBefore = games;
@@ -1055,6 +1064,7 @@ int main(int argc, char** argv)
             if (!sim.AdvanceWorldDate(ActingManager()))
                 break;
             const qint64 workNs = t.nsecsElapsed();
+            const bool savedToday = dayWithSaveNs > 0;
             const qint64 waited = GameSaveWriter::TotalFigures().waitedNs - waitedBefore;
             if (dayWithSaveNs > 0)
                 countSave(dayWithSaveNs += waited);
@@ -1074,7 +1084,13 @@ int main(int argc, char** argv)
                     regularDayNs += workNs - dayWithSaveNs;
                     ++regularDays;
                 }
+                if (savedYesterday && !savedToday)
+                {
+                    afterSaveDayNs += workNs - dayWithSaveNs;
+                    ++afterSaveDays;
+                }
             }
+            savedYesterday = savedToday;
             for (const CPlayer* player : g_Players)
             {
                 const bool now = player->m_iInjuryDays > 0;
@@ -1132,15 +1148,18 @@ int main(int argc, char** argv)
             firstSeasonDayMs = lastSeasonDayMs;
             firstSeasonRegularDayMs = lastSeasonRegularDayMs;
         }
-        std::printf(
-            "  costs season_s=%.2f threads=%d ms_per_game=%.3f cpu_ms_per_game=%.3f day_ms=%.2f "
-            "regular_day_ms=%.2f save_ms_max=%.1f save_cpu_ms_max=%.1f rollover_ms=%.1f serial_s=%.3f\n",
-            (seasonNs - seasonNsBefore) / 1e9, sim.DayGameThreads(),
-            Ratio((gameNs - gameNsBefore) / 1e6, games - gamesBefore),
-            Ratio((sim.DayGamesCpuNs() - gameCpuNsBefore) / 1e6, games - gamesBefore),
-            Ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore), lastSeasonRegularDayMs,
-            seasonSaveMaxNs / 1e6, seasonSaveCpuMaxNs / 1e6, (rolloverNs - rolloverNsBefore) / 1e6,
-            (dayNs - dayNsBefore) / 1e9);
+        std::printf("  costs season_s=%.2f threads=%d ms_per_game=%.3f cpu_ms_per_game=%.3f day_ms=%.2f "
+                    "regular_day_ms=%.2f after_save_day_ms=%.2f save_ms_max=%.1f save_cpu_ms_max=%.1f "
+                    "rollover_ms=%.1f "
+                    "serial_s=%.3f\n",
+                    (seasonNs - seasonNsBefore) / 1e9, sim.DayGameThreads(),
+                    Ratio((gameNs - gameNsBefore) / 1e6, games - gamesBefore),
+                    Ratio((sim.DayGamesCpuNs() - gameCpuNsBefore) / 1e6, games - gamesBefore),
+                    Ratio((plainDayNs - plainDayNsBefore) / 1e6, plainDays - plainDaysBefore),
+                    lastSeasonRegularDayMs,
+                    Ratio((afterSaveDayNs - afterSaveDayNsBefore) / 1e6, afterSaveDays - afterSaveDaysBefore),
+                    seasonSaveMaxNs / 1e6, seasonSaveCpuMaxNs / 1e6, (rolloverNs - rolloverNsBefore) / 1e6,
+                    (dayNs - dayNsBefore) / 1e9);
         if (summerRead)
         {
             std::printf("  summer signings=%d median=%d p90=%d at_floor=%.3f best_fifth_mean=%.0f "
@@ -1223,7 +1242,8 @@ int main(int argc, char** argv)
         "ms_per_day=%.3f peak_mb=%.1f "
         "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
         "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f "
-        "day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f save_cpu_ms_max=%.1f saves=%d "
+        "day_ms=%.2f after_save_day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f "
+        "save_cpu_ms_max=%.1f saves=%d "
         "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f open_load_ms=%.1f load_ms=%.1f "
         "rollover_ms=%.1f serial_s=%.3f "
         "injury_types=%d injuries_per_team=%.2f man_games_lost_per_major_team=%.1f playoff_games=%d "
@@ -1236,13 +1256,13 @@ int main(int argc, char** argv)
         1.0 - Ratio(figures.goals, figures.shots), Ratio(figures.powerPlayGoals, figures.penalties),
         Ratio(figures.homePoints, figures.points), Ratio(figures.powerPlayGoalsFor, figures.powerPlays),
         Ratio(figures.fights / 2.0, figures.games), topFighter, Ratio(plainDayNs / 1e6, plainDays),
-        Ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6, Ratio(saveCpuNs / 1e6, saveCount),
-        saveCpuMaxNs / 1e6, saveCount, Ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6,
-        Ratio(writes.waitedNs / 1e6, saveCount), openLoadNs / 1e6, loadNs / 1e6, rolloverNs / 1e6 / seasons,
-        dayNs / 1e9 / seasons, injuryTypes, Ratio(injuries, static_cast<double>(teams) * seasons),
-        Ratio(manGamesLost, majorClubSeasons), playoffGames, draftPicks, Ratio(morningNs / 1e6, days),
-        morningStops, audit.Violations(), lastSummer.signings, lastSummer.median, lastSummer.percentile90,
-        lastSummer.minimumShare,
+        Ratio(afterSaveDayNs / 1e6, afterSaveDays), Ratio(saveNs / 1e6, saveCount), saveMaxNs / 1e6,
+        Ratio(saveCpuNs / 1e6, saveCount), saveCpuMaxNs / 1e6, saveCount,
+        Ratio(writes.totalNs / 1e6, writes.jobs), writes.maxNs / 1e6, Ratio(writes.waitedNs / 1e6, saveCount),
+        openLoadNs / 1e6, loadNs / 1e6, rolloverNs / 1e6 / seasons, dayNs / 1e9 / seasons, injuryTypes,
+        Ratio(injuries, static_cast<double>(teams) * seasons), Ratio(manGamesLost, majorClubSeasons),
+        playoffGames, draftPicks, Ratio(morningNs / 1e6, days), morningStops, audit.Violations(),
+        lastSummer.signings, lastSummer.median, lastSummer.percentile90, lastSummer.minimumShare,
         (realism.Pairs() + CostPairs(instructions, sim.DayGameThreads(), games, seasons, firstSeasonDayMs,
                                      lastSeasonDayMs, firstSeasonRegularDayMs, lastSeasonRegularDayMs))
             .constData());
