@@ -143,6 +143,37 @@ TEST_F(CTeamInjuries, ExposesPlayersSentDownByAParentButNotInjuredOnes)
     EXPECT_EQ(injured->m_iInjuryDays, 4);
 }
 
+// The draw's group runs organisation by organisation: the club's own men who
+// play for it, then its affiliate's, each in the order of the player list; a
+// man another organisation lent to the club is not among them.
+TEST_F(CTeamInjuries, TheGroupRunsOwnMenFirstThenTheAffiliatesAndLeavesOutALoanedMan)
+{
+    CTeam* parent = m_World.AddTeam(m_pLeague);
+    CTeam* lender = m_World.AddTeam(m_pLeague);
+    m_pTeam->m_aiAffiliates[0] = parent->m_iId;
+    const struct
+    {
+        double index;
+        int hurt; // 0 the club's own man, 1 the parent's man sent down
+    } cases[] = {{0.0, 0}, {0.49, 0}, {0.5, 1}, {0.99, 1}};
+    for (const auto& c : cases)
+    {
+        CPlayer* sentDown = Player(CPlayer::PosCentre, parent);
+        CPlayer* own = Player(CPlayer::PosCentre);
+        CPlayer* loaned = Player(CPlayer::PosCentre, lender);
+        std::vector<double> draws{0.5, c.index};
+        for (double d : HurtFor(5))
+            draws.push_back(d);
+        g_Random.ScriptReals(draws);
+        m_pTeam->ProcessDailyInjury();
+        EXPECT_EQ(own->m_iInjuryDays, c.hurt == 0 ? 5 : 0) << c.index;
+        EXPECT_EQ(sentDown->m_iInjuryDays, c.hurt == 1 ? 5 : 0) << c.index;
+        EXPECT_EQ(loaned->m_iInjuryId, -1) << c.index;
+        for (CPlayer* p : {sentDown, own, loaned})
+            p->SetTeamId(-1);
+    }
+}
+
 struct WeightCase
 {
     const char* name;
