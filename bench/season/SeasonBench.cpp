@@ -21,9 +21,10 @@
 // first game's day to its last's), a span every season has, so that its ratio
 // of the last season to the first (regular_day_ms_last_to_first) shows how the
 // day's work grows with history, summer or not; after_save_day_ms the same
-// over the ordinary days that follow an autosave, whose work finds little of
-// what the day before left in the processor's cache, as the save has read the
-// whole world since (a share of day_ms that grows with the world); serial_s
+// over the ordinary days that follow an autosave, whose work finds less of
+// what the day before left in the processor's cache, the save having read the
+// whole world since: in a long career's later seasons such a day takes a fifth
+// to a third longer than the others; serial_s
 // the game's thread's whole time outside the games in a season (the days'
 // work, the autosaves with their waits and the turn of the season), the part
 // of a season more threads for the games cannot shorten. The
@@ -1150,8 +1151,7 @@ int main(int argc, char** argv)
         }
         std::printf("  costs season_s=%.2f threads=%d ms_per_game=%.3f cpu_ms_per_game=%.3f day_ms=%.2f "
                     "regular_day_ms=%.2f after_save_day_ms=%.2f save_ms_max=%.1f save_cpu_ms_max=%.1f "
-                    "rollover_ms=%.1f "
-                    "serial_s=%.3f\n",
+                    "rollover_ms=%.1f serial_s=%.3f\n",
                     (seasonNs - seasonNsBefore) / 1e9, sim.DayGameThreads(),
                     Ratio((gameNs - gameNsBefore) / 1e6, games - gamesBefore),
                     Ratio((sim.DayGamesCpuNs() - gameCpuNsBefore) / 1e6, games - gamesBefore),
@@ -1243,7 +1243,8 @@ int main(int argc, char** argv)
         "goals_per_game=%.3f shots_per_team_game=%.2f save_pct=%.4f pp_pct=%.4f "
         "home_points_share=%.4f pp_conversion=%.4f fights_per_game=%.3f top_fighter_per_game=%.3f "
         "day_ms=%.2f after_save_day_ms=%.2f save_ms=%.1f save_ms_max=%.1f save_cpu_ms=%.1f "
-        "save_cpu_ms_max=%.1f saves=%d "
+        "save_cpu_ms_max=%.1f "
+        "saves=%d "
         "save_write_ms=%.1f save_write_ms_max=%.1f save_wait_ms=%.1f open_load_ms=%.1f load_ms=%.1f "
         "rollover_ms=%.1f serial_s=%.3f "
         "injury_types=%d injuries_per_team=%.2f man_games_lost_per_major_team=%.1f playoff_games=%d "
