@@ -1067,7 +1067,7 @@ int main(int argc, char** argv)
             const qint64 workNs = t.nsecsElapsed();
             const bool savedToday = dayWithSaveNs > 0;
             const qint64 waited = GameSaveWriter::TotalFigures().waitedNs - waitedBefore;
-            if (dayWithSaveNs > 0)
+            if (savedToday)
                 countSave(dayWithSaveNs += waited);
             else
                 dayWithSaveNs = waited;
