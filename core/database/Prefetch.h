@@ -82,6 +82,17 @@ template <class Records, class Ids> void AheadById(const Records& records, const
         Object(records.at(ids.at(at + kAhead)));
 }
 
+// For a walk at place `at` of a list of ids whose pass reads only part of each
+// record: `ask` is given the record of the id kAhead places on, to ask for
+// that part; a missing record is passed over.
+template <class Records, class Ids, class Ask>
+void PartAheadById(const Records& records, const Ids& ids, qsizetype at, Ask&& ask)
+{
+    if (at + kAhead < static_cast<qsizetype>(ids.size()))
+        if (const auto* next = records.at(ids.at(at + kAhead)))
+            ask(*next);
+}
+
 // For a walk at place `at` of a list of ids whose pass reads a list that each
 // record holds apart from it (his contracts, his rights): the record of the
 // id twice kAhead places on, and through `ask` that list of the record kAhead
@@ -90,8 +101,6 @@ template <class Records, class Ids, class Ask>
 void RecordsAndTheirListsById(const Records& records, const Ids& ids, qsizetype at, Ask&& ask)
 {
     AheadById(records, ids, at + kAhead);
-    if (at + kAhead < static_cast<qsizetype>(ids.size()))
-        if (const auto* next = records.at(ids.at(at + kAhead)))
-            ask(*next);
+    PartAheadById(records, ids, at, ask);
 }
 } // namespace Prefetch

@@ -234,13 +234,14 @@ void FreeAgentSigning::ListCandidates()
     const QVector<int> ids = FreeAgentPool::RightsCandidates(*team, leagueId);
     for (qsizetype k = 0; k < ids.size(); ++k)
     {
-        if (k + Prefetch::kAhead < ids.size())
-            if (const CPlayer* next = g_Players.at(ids.at(k + Prefetch::kAhead)))
-            {
-                PlayerRecordHead::AskFor(next);
-                Prefetch::MembersOf(next, &CPlayer::m_dAbility, &CPlayer::m_iScoutingError,
-                                    &CPlayer::m_vLeagueRights);
-            }
+        Prefetch::PartAheadById(g_Players, ids, k,
+                                [](const CPlayer& next)
+                                {
+                                    PlayerRecordHead::AskFor(&next);
+                                    Prefetch::MembersOf(&next, &CPlayer::m_dAbility,
+                                                        &CPlayer::m_iScoutingError,
+                                                        &CPlayer::m_vLeagueRights);
+                                });
         CPlayer* p = DATABASE::GetPlayer(ids.at(k));
         if (!p || p->m_bRetired || p->m_bInactive)
             continue;
